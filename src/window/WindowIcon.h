@@ -3,7 +3,7 @@
 #include <QIcon>
 
 // The window's icon: the renderings of data/tessivan.svg made at build time,
-// each unpacked only while it is asked for. A QIcon of the renderings would
-// keep all of them unpacked for the program's life, where the window system
-// takes its own copy once.
+// each read only while it is asked for. A QIcon of the renderings would keep
+// all of them in memory for the program's life, where the window system takes
+// its own copy once.
 QIcon WindowIcon();
