@@ -59,6 +59,7 @@ private slots:
     void controlsSitWhereDefined_data();
     void controlsSitWhereDefined();
     void contactRowLooksAsDefined();
+    void buttonsTakeTheLargestFontThatFits();
     void focusStartsOnConvertAndTabCycles();
     void keysInBoxesAndOnButtons();
     void convertAppendsTheAlternatingCase();
@@ -247,6 +248,25 @@ void TestForm1::contactRowLooksAsDefined()
         QCOMPARE(window.pixel(100 * scale, 31 * scale + row), m_form->palette().color(QPalette::Mid).rgb());
         QCOMPARE(window.pixel(100 * scale, 32 * scale + row), text.rgb());
     }
+}
+
+void TestForm1::buttonsTakeTheLargestFontThatFits()
+{
+    // The sizes are tried by guess, not one by one from the top: a guess too
+    // low would show smaller captions than the room allows.
+    const qreal start = QApplication::font().pointSizeF();
+    const qreal fitted = m_form->font().pointSizeF();
+    QVERIFY(fitted <= start);
+    if (fitted == start || fitted == 6)
+        return;
+    const QList<QPushButton *> buttons = m_form->findChildren<QPushButton *>();
+    QFont larger = m_form->font();
+    larger.setPointSizeF(fitted + 0.25);
+    for (QPushButton *button : buttons)
+        button->setFont(larger);
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
+        return button->sizeHint().width() > button->width();
+    }));
 }
 
 void TestForm1::focusStartsOnConvertAndTabCycles()

@@ -12,8 +12,10 @@
 #include <QFontDatabase>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -48,45 +50,88 @@ QFont labelFont(QFont font, const QStringList &faces)
 }
 
 // The window's geometry is fixed in pixels. Where the fonts the desktop has
-// are too wide for it, the font of each widget given is made smaller, a
-// quarter point at a time and all alike, just enough for whole() to hold.
-void shrinkFontsUntil(const QList<QWidget *> &widgets, const std::function<bool()> &whole)
+// are too wide for it, the font of each widget given is made smaller, in
+// quarter points and all alike, to the largest size at which room() is at
+// least 1: how many times over the captions would fit.
+//
+// Loading a face at a new pixel size costs about as much as drawing the whole
+// window, so the sizes are not tried one by one: text grows about in
+// proportion to the font, so the first measure gives a close guess, and the
+// sizes next to it settle it, as no caption is narrower at a larger size. A
+// size is only ever kept once measured to fit.
+void fitFontSize(const QList<QWidget *> &widgets, const std::function<qreal()> &room)
 {
     constexpr qreal Smallest = 6;
-    qreal size = widgets.first()->font().pointSizeF();
-    while (!whole() && size > Smallest) {
-        size -= 0.25;
+    constexpr qreal Step = 0.25;
+    const qreal start = widgets.first()->font().pointSizeF();
+    const qreal roomAtStart = room();
+    if (roomAtStart >= 1 || start <= Smallest)
+        return;
+    const auto resize = [&](qreal size) {
         for (QWidget *widget : widgets) {
             QFont font = widget->font();
             font.setPointSizeF(size);
             widget->setFont(font);
         }
+    };
+    qreal size = std::clamp(std::floor(start * roomAtStart / Step) * Step, Smallest, start - Step);
+    resize(size);
+    if (room() >= 1) {
+        while (size + Step < start) {
+            resize(size + Step);
+            if (room() < 1) {
+                resize(size);
+                break;
+            }
+            size += Step;
+        }
+    } else {
+        while (size > Smallest) {
+            size -= Step;
+            resize(size);
+            if (room() >= 1)
+                break;
+        }
     }
 }
 
-bool captionsShowWhole(const QList<QPushButton *> &buttons)
+// Room for a caption as wide as needed in a space as wide as available.
+qreal roomFor(qreal available, qreal needed)
 {
-    return std::all_of(buttons.cbegin(), buttons.cend(), [](const QPushButton *button) {
-        return button->sizeHint().width() <= button->width();
-    });
+    return needed > 0 ? available / needed : std::numeric_limits<qreal>::infinity();
+}
+
+// The button's own margins are not text: only the rest grows with the font.
+qreal captionsRoom(const QList<QPushButton *> &buttons)
+{
+    qreal least = std::numeric_limits<qreal>::infinity();
+    for (const QPushButton *button : buttons) {
+        const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        const int margins = button->sizeHint().width() - text;
+        least = std::min(least, roomFor(button->width() - margins, text));
+    }
+    return least;
 }
 
 // A label's text may end in spaces, which show nothing when cut off.
-bool captionsShowWhole(const QList<QLabel *> &labels)
+qreal captionsRoom(const QList<QLabel *> &labels)
 {
-    return std::all_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+    qreal least = std::numeric_limits<qreal>::infinity();
+    for (const QLabel *label : labels) {
         QString text = label->text();
         while (text.endsWith(u' '))
             text.chop(1);
-        return QFontMetrics(label->font()).boundingRect(text).right() < label->width();
-    });
+        const int right = QFontMetrics(label->font()).boundingRect(text).right();
+        least = std::min(least, roomFor(label->width(), right + 1));
+    }
+    return least;
 }
 
 // The whole window takes the size at which the buttons' captions fit. Tried
 // on the buttons alone: each try on the window lays out both text boxes again.
 void fitWindowFontToButtons(const QList<QPushButton *> &buttons)
 {
-    shrinkFontsUntil({buttons.cbegin(), buttons.cend()}, [&] { return captionsShowWhole(buttons); });
+    fitFontSize({buttons.cbegin(), buttons.cend()}, [&] { return captionsRoom(buttons); });
     QWidget *window = buttons.first()->window();
     const qreal fitted = buttons.first()->font().pointSizeF();
     if (fitted == window->font().pointSizeF())
@@ -135,7 +180,7 @@ Form1::Form1(Services &services, const ClickHandlers &handlers, QWidget *parent)
     const QStringList faces = labelFaces();
     for (QLabel *label : labels)
         label->setFont(labelFont(label->font(), faces));
-    shrinkFontsUntil({labels.cbegin(), labels.cend()}, [&] { return captionsShowWhole(labels); });
+    fitFontSize({labels.cbegin(), labels.cend()}, [&] { return captionsRoom(labels); });
 
     const auto runs = [this](Handler handler) { return [this, handler] { run(handler); }; };
     connect(m_ui.Command1, &QPushButton::clicked, this, runs(handlers.Command1));
