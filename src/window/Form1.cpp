@@ -67,31 +67,23 @@ void fitFontSize(const QList<QWidget *> &widgets, const std::function<qreal()> &
     const qreal roomAtStart = room();
     if (roomAtStart >= 1 || start <= Smallest)
         return;
-    const auto resize = [&](qreal size) {
+    const auto fitsAt = [&](qreal size) {
         for (QWidget *widget : widgets) {
             QFont font = widget->font();
             font.setPointSizeF(size);
             widget->setFont(font);
         }
+        return room() >= 1;
     };
     qreal size = std::clamp(std::floor(start * roomAtStart / Step) * Step, Smallest, start - Step);
-    resize(size);
-    if (room() >= 1) {
-        while (size + Step < start) {
-            resize(size + Step);
-            if (room() < 1) {
-                resize(size);
-                break;
-            }
+    if (fitsAt(size)) {
+        while (size + Step < start && fitsAt(size + Step))
             size += Step;
-        }
+        if (size + Step < start)
+            fitsAt(size); // back from the size above, which did not fit
     } else {
-        while (size > Smallest) {
+        while (size > Smallest && !fitsAt(size - Step))
             size -= Step;
-            resize(size);
-            if (room() >= 1)
-                break;
-        }
     }
 }
 
