@@ -20,6 +20,14 @@ keepers="$prefix/libexec/tessivan"
 [ "$TESSIVAN_X11" != 1 ] || [ -x "$keepers/tessivan-keeper-x11" ] || fail "no X11 clipboard keeper in $keepers"
 [ "$TESSIVAN_WAYLAND" != 1 ] || [ -x "$keepers/tessivan-keeper-wayland" ] ||
     fail "no Wayland clipboard keeper in $keepers"
+# The system's libraries only, where the system keeps them: no folder of the
+# program's own is searched, nor the working one, as an empty entry would have
+# it in the build tree.
+for part in "$1"/src/tessivan* $(find "$prefix" -type f \( -perm -u+x -o -name '*.so' \)); do
+    if readelf -d "$part" 2>/dev/null | grep -q 'R\(UN\)\?PATH'; then
+        fail "$part has a library search path of its own"
+    fi
+done
 desktop-file-validate "$share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$TESSIVAN_VERSION\"" "$share/metainfo/$id.metainfo.xml" ||
