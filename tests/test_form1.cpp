@@ -103,11 +103,13 @@ void TestForm1::hasTheFixedWindowDefinition()
         QCOMPARE(m_form->size(), QSize(321, 297));
     }
 
-    const QIcon icon = m_form->windowIcon();
-    QVERIFY(!icon.isNull());
-    // Every size the window offers is the installed rendering, pixel for pixel.
+    // A title bar's and a task bar's sizes from the start; from the first
+    // frame on, every size, each the installed rendering, pixel for pixel.
+    const Form1 unshown(*m_services, Form1Clicks);
+    QCOMPARE(unshown.windowIcon().availableSizes(), (QList<QSize> {{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     const QFileInfoList renderings = QDir(QStringLiteral(ICON_RENDERINGS)).entryInfoList({u"*.png"_s});
-    QCOMPARE(icon.availableSizes().size(), renderings.size());
+    QTRY_COMPARE(m_form->windowIcon().availableSizes().size(), renderings.size());
+    const QIcon icon = m_form->windowIcon();
     for (const QFileInfo &rendering : renderings) {
         const QImage installed = QImage(rendering.filePath()).convertToFormat(QImage::Format_ARGB32);
         const QImage offered
@@ -221,7 +223,8 @@ void TestForm1::contactRowLooksAsDefined()
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
 
         const bool clickable = qstrcmp(name, "Label2") == 0 || qstrcmp(name, "Label4") == 0;
-        QCOMPARE(label->testAttribute(Qt::WA_SetCursor), clickable);
+        // The pointer follows the first frame.
+        QTRY_COMPARE(label->testAttribute(Qt::WA_SetCursor), clickable);
         if (clickable) {
             const QCursor cursor = label->cursor();
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);

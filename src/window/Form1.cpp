@@ -4,6 +4,7 @@
 #include "platform/frame/FixedFrame.h"
 #include "platform/services/Services.h"
 #include "window/Accessibility.h"
+#include "window/AfterFirstFrame.h"
 #include "window/ClickFilter.h"
 #include "window/HandPointer.h"
 #include "window/WindowIcon.h"
@@ -144,7 +145,17 @@ Form1::Form1(Services &services, const ClickHandlers &handlers, QWidget *parent)
     m_ui.setupUi(this);
     setFixedSize(size());
     askForFixedFrame(this);
-    setWindowIcon(WindowIcon());
+    // A title bar or a task bar draws the sizes up to 64 pixels, which go with
+    // the window. The larger ones are nine tenths of the 358 KB the window
+    // system takes a copy of, which Qt copies twice on the way: they follow
+    // the first frame, as does the pointer, seen only with the mouse on a label.
+    setWindowIcon(WindowIcon(64));
+    afterFirstFrame(this, [this] {
+        setWindowIcon(WindowIcon());
+        const QCursor hand = HandPointer(devicePixelRatio());
+        for (QLabel *label : {m_ui.Label2, m_ui.Label4})
+            label->setCursor(hand);
+    });
     fitWindowFontToButtons({m_ui.Command1, m_ui.Command2, m_ui.Command3});
 
     // Each line fills its one-pixel strip, so that the two stay a double rule
@@ -159,12 +170,10 @@ Form1::Form1(Services &services, const ClickHandlers &handlers, QWidget *parent)
     paintLine(m_ui.Line2, QPalette::Mid);
 
     const QColor menuText = QApplication::palette("QMenu").color(QPalette::WindowText);
-    const QCursor hand = HandPointer(devicePixelRatio());
     for (QLabel *label : {m_ui.Label2, m_ui.Label4}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, menuText);
         label->setPalette(palette);
-        label->setCursor(hand);
     }
     m_ui.Label2->setText(ContactSite.toString());
     m_ui.Label4->setText(ContactMail.toString());

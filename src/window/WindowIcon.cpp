@@ -21,11 +21,13 @@ namespace {
 // Square renderings, each a file named by its side.
 constexpr QStringView Folder = u":/icons";
 
-QList<int> sidesInFolder()
+QList<int> sidesInFolder(int largest)
 {
     QList<int> sides;
-    for (const QString &name : QDir(Folder.toString()).entryList(QDir::Files))
-        sides << name.toInt();
+    for (const QString &name : QDir(Folder.toString()).entryList(QDir::Files)) {
+        if (const int side = name.toInt(); side <= largest)
+            sides << side;
+    }
     std::sort(sides.begin(), sides.end());
     return sides;
 }
@@ -81,6 +83,8 @@ QPixmap load(int side)
 class RenderingsOnRequest final : public QIconEngine
 {
 public:
+    explicit RenderingsOnRequest(int largestSide) : m_sides(sidesInFolder(largestSide)) {}
+
     QIconEngine *clone() const override { return new RenderingsOnRequest(*this); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
@@ -131,12 +135,12 @@ private:
         return found != m_sides.cend() ? *found : m_sides.isEmpty() ? 0 : m_sides.last();
     }
 
-    QList<int> m_sides = sidesInFolder();
+    QList<int> m_sides;
 };
 
 } // namespace
 
-QIcon WindowIcon()
+QIcon WindowIcon(int largestSide)
 {
-    return QIcon(new RenderingsOnRequest);
+    return QIcon(new RenderingsOnRequest(largestSide));
 }

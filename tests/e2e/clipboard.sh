@@ -21,8 +21,12 @@ for side in $(ls "$ICON_PIXELS" | sort -n); do
     echo "$side $side"
     od -An -tu4 -v "$ICON_PIXELS/$side"
 done | tr -s ' \n' '\n\n' | sed '/^$/d' >"$work/icon.built"
-xprop -id "$window" -notype -len 4000000 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/, /\n/g' >"$work/icon.shown"
-cmp -s "$work/icon.built" "$work/icon.shown" || fail "_NET_WM_ICON is not the renderings"
+# The large ones follow the window's first frame.
+icon_shown() {
+    xprop -id "$window" -notype -len 4000000 32c _NET_WM_ICON | sed 's/^[^=]*= //; s/, /\n/g' >"$work/icon.shown"
+    cmp -s "$work/icon.built" "$work/icon.shown"
+}
+wait_until 5 icon_shown || fail "_NET_WM_ICON is not the renderings"
 
 printf 'hello world\r\nпривет мир, ǅ ß' >"$work/pasted"
 copy_in "$work/pasted"
