@@ -1,11 +1,12 @@
 // Starts a program and waits for its first top-level window to be mapped on
 // the X server, then for the window's first drawing. Prints the milliseconds
 // each took, then the program's resident memory after it has been idle for a
-// second, in KiB. The program is ended.
+// second, in KiB; with --times, only the times, without the wait. The program
+// is ended.
 // A window mapped is not yet one the user sees: until the program draws in
 // it, it shows nothing of its own, and a Wayland compositor shows it only with
 // its first frame. The X server's damage reports tell when that comes.
-// Usage: first_shown PROGRAM
+// Usage: first_shown [--times] PROGRAM
 #include "platform/x11/XcbAtom.h"
 
 #include <xcb/damage.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,10 +35,12 @@ static long residentKiB(pid_t pid)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: first_shown PROGRAM\n");
+    const bool timesOnly = argc == 3 && std::string_view(argv[1]) == "--times";
+    if (argc != 2 && !timesOnly) {
+        std::fprintf(stderr, "usage: first_shown [--times] PROGRAM\n");
         return 2;
     }
+    const char *program = argv[argc - 1];
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "first_shown: no X server\n");
@@ -59,7 +63,7 @@ int main(int argc, char **argv)
     };
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(argv[1], argv[1], static_cast<char *>(nullptr));
+        execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
     double mappedAt = -1;
@@ -85,12 +89,16 @@ int main(int argc, char **argv)
         }
     }
     if (drawnAt < 0) {
-        std::fprintf(stderr, "first_shown: %s showed no window\n", argv[1]);
+        std::fprintf(stderr, "first_shown: %s showed no window\n", program);
         kill(pid, SIGTERM);
         return 1;
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::printf("%.1f %.1f %ld\n", mappedAt, drawnAt, residentKiB(pid));
+    if (timesOnly) {
+        std::printf("%.1f %.1f\n", mappedAt, drawnAt);
+    } else {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::printf("%.1f %.1f %ld\n", mappedAt, drawnAt, residentKiB(pid));
+    }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(connection);

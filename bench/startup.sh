@@ -8,30 +8,43 @@ set -eu
 e2e_dir=$(dirname "$0")/../tests/e2e
 . "$e2e_dir/xsession.sh"
 start_x
-runs=25
+timed_runs=41 memory_runs=9
 for program in "$1" "$2" "$3"; do
-    "$4" "$program" >/dev/null # warm the page cache
+    "$4" --times "$program" >/dev/null # warm the page cache
 done
-# In turns, so that whatever else the machine does weighs on all alike.
-for _ in $(seq $runs); do
+# In turns, so that whatever else the machine does weighs on all alike; the
+# times without waiting for the memory, so that a turn takes a tenth of a
+# second and its runs meet the same machine.
+for _ in $(seq $timed_runs); do
     for program in "$1" "$2" "$3"; do
-        "$4" "$program" >>"$work/$(basename "$program")"
+        "$4" --times "$program" >>"$work/$(basename "$program").times"
     done
 done
-median_of() {
-    cut -d' ' -f"$1" "$work/$(basename "$2")" | median
+for _ in $(seq $memory_runs); do
+    for program in "$1" "$2" "$3"; do
+        "$4" "$program" | cut -d' ' -f3 >>"$work/$(basename "$program").memory"
+    done
+done
+median_of() { # FIELD FILE
+    cut -d' ' -f"$1" "$2" | median
+}
+# The machine's speed drifts, alike for runs taken close together: each run is
+# set against the plain form's in the same turn, and the ratio is the median.
+paired_ratio() { # FIELD FILE PLAIN_FILE
+    awk -v f="$1" 'NR == FNR { plain[FNR] = $f; next } { print $f / plain[FNR] }' "$3" "$2" | median
 }
 echo
-echo "Start-up and idle memory (median of $runs runs)"
+echo "Start-up ($timed_runs runs) and idle memory ($memory_runs runs): medians, and the median ratio of each turn's"
 printf "%-16s %10s %10s %7s %7s %10s\n" "" tessivan "plain Qt" ratio bound "bare Qt"
-row() { # NAME FIELD FORMAT [BOUND]
+row() { # NAME FIELD KIND FORMAT [BOUND]
+    prog=$work/$(basename "$tessivan").$3 plain=$work/$(basename "$plain_form").$3 bare=$work/$(basename "$bare_window").$3
     awk -v name="$1" -v a="$(median_of "$2" "$prog")" -v p="$(median_of "$2" "$plain")" \
-        -v b="$(median_of "$2" "$bare")" -v f="$3" -v bound="${4:-}" 'BEGIN {
-        verdict = bound == "" ? "" : (a / p <= bound) ? "met" : "MISSED"
-        printf "%-16s " f " " f " %7.2f %7s " f " %s\n", name, a, p, a / p, bound, b, verdict
+        -v b="$(median_of "$2" "$bare")" -v r="$(paired_ratio "$2" "$prog" "$plain")" -v f="$4" -v bound="${5:-}" 'BEGIN {
+        verdict = bound == "" ? "" : (r <= bound) ? "met" : "MISSED"
+        printf "%-16s " f " " f " %7.2f %7s " f " %s\n", name, a, p, r, bound, b, verdict
     }'
 }
-prog=$1 plain=$2 bare=$3
-row "mapped ms" 1 %10.1f
-row "first frame ms" 2 %10.1f 1.1
-row "idle KiB" 3 %10d 1.02
+tessivan=$1 plain_form=$2 bare_window=$3
+row "mapped ms" 1 times %10.1f
+row "first frame ms" 2 times %10.1f 1.1
+row "idle KiB" 1 memory %10d 1.02
