@@ -8,23 +8,25 @@ set -eu
 e2e_dir=$(dirname "$0")/../tests/e2e
 . "$e2e_dir/xsession.sh"
 start_x
+tessivan=$1 plain_form=$2 bare_window=$3 first_shown=$4
+# in_turns RUNS KIND [OPTION]: the three programs started in turns, so that
+# whatever else the machine does weighs on all alike; each one's lines in
+# $work/NAME.KIND.
+in_turns() {
+    runs=$1 kind=$2
+    shift 2
+    for _ in $(seq "$runs"); do
+        for program in "$tessivan" "$plain_form" "$bare_window"; do
+            "$first_shown" "$@" "$program" >>"$work/$(basename "$program").$kind"
+        done
+    done
+}
 timed_runs=41 memory_runs=9
-for program in "$1" "$2" "$3"; do
-    "$4" --times "$program" >/dev/null # warm the page cache
-done
-# In turns, so that whatever else the machine does weighs on all alike; the
-# times without waiting for the memory, so that a turn takes a tenth of a
+in_turns 1 warm --times # the page cache
+# The times without waiting for the memory, so that a turn takes a tenth of a
 # second and its runs meet the same machine.
-for _ in $(seq $timed_runs); do
-    for program in "$1" "$2" "$3"; do
-        "$4" --times "$program" >>"$work/$(basename "$program").times"
-    done
-done
-for _ in $(seq $memory_runs); do
-    for program in "$1" "$2" "$3"; do
-        "$4" "$program" | cut -d' ' -f3 >>"$work/$(basename "$program").memory"
-    done
-done
+in_turns $timed_runs times --times
+in_turns $memory_runs memory
 median_of() { # FIELD FILE
     cut -d' ' -f"$1" "$2" | median
 }
@@ -44,7 +46,6 @@ row() { # NAME FIELD KIND FORMAT [BOUND]
         printf "%-16s " f " " f " %7.2f %7s " f " %s\n", name, a, p, r, bound, b, verdict
     }'
 }
-tessivan=$1 plain_form=$2 bare_window=$3
 row "mapped ms" 1 times %10.1f
 row "first frame ms" 2 times %10.1f 1.1
-row "idle KiB" 1 memory %10d 1.02
+row "idle KiB" 3 memory %10d 1.02
