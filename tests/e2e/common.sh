@@ -34,6 +34,12 @@ fail() {
         echo "The program's messages:" >&2
         cat "$work/app.log" >&2
     fi
+    # A program gone mid-test says nothing of its own where a signal ended it.
+    if [ -n "${app_pid:-}" ] && ended "$app_pid"; then
+        wait "$app_pid" && ended_with=0 || ended_with=$?
+        echo "The program has ended, with status $ended_with" >&2
+        app_pid=
+    fi
     if [ -n "$server_pid" ] && ! kill -0 "$server_pid" 2>/dev/null; then
         echo "$server has ended:" >&2
         cat "$work/server.log" >&2
