@@ -54,18 +54,21 @@ sleep 0.3
 [ -z "$(keepers)" ] || fail "the keeper still runs after the clipboard was emptied"
 
 # Started by hand, as the program starts it: a malformed hand-over is refused;
-# with few descriptors, wave after wave of readers that stall, arriving at
-# once (more pipes than libwayland takes in one read), leave a new reader
-# served, and another client's copy ends it well all the same.
+# with few descriptors, wave after wave of pastes that stall, each wave
+# waiting for the keeper at once (more pipes than it has room for, and than
+# one read of the socket takes), leave a new reader served, and another
+# client's copy ends it well all the same.
 find_keeper "$1"
 printf -- '-5\nabcde' | "$keeper_binary" && fail "the keeper took a negative length"
-start_keeper "$work/big" 40
-for _ in 1 2 3; do
-    for _ in $(seq 60); do
-        (timeout 5 wl-paste --no-newline | sleep 5) 2>/dev/null &
-    done
+start_keeper "$work/big" 320
+for wave in 1 2 3; do
+    kill -STOP "$keeper_pid"
+    start_helper "stalled$wave" "$WL_STALLED_PASTES" 400 5
+    helper_says "stalled$wave" asked
+    kill -CONT "$keeper_pid"
     clipboard_holds "$work/big"
 done
 another_client_copies
 helper_ended_well keeper
+for wave in 1 2 3; do helper_ended_well "stalled$wave"; done
 echo "e2e wl-keeper: passed"

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <iterator>
@@ -44,10 +45,31 @@ struct Transfer
     size_t written = 0;
 };
 
-// libwayland takes up to this many descriptors in one read from the
-// compositor (its MAX_FDS_OUT); a read that finds no room for them all
-// fails, and with it the connection.
-constexpr size_t DescriptorsInOneRead = 28;
+// A descriptor from the compositor that finds no room is lost, and the
+// connection with it. libwayland before 1.23 reads the socket once each time,
+// taking up to 28 descriptors (its MAX_FDS_OUT); 1.23 and later read until
+// their buffer is full, and that buffer is unbounded unless the client
+// bounds it (4 KiB at the least). The shortest message with a descriptor is
+// a paste's send with an empty type, 16 bytes, and up to one socket read's
+// worth of descriptors may come ahead of their messages.
+constexpr size_t DescriptorsInOneRecv = 28;
+constexpr size_t BufferBytes = 4096;
+constexpr size_t ShortestSend = 16;
+
+// The most descriptors one read of the compositor's messages brings, bounded
+// where libwayland lets the keeper bound it.
+size_t descriptorsInOneRead(wl_display *display)
+{
+    // Looked up when running: the keeper may meet a newer libwayland than
+    // the one it was built with.
+    using SetMaxBufferSize = void (*)(wl_display *, size_t);
+    const auto setMaxBufferSize
+        = reinterpret_cast<SetMaxBufferSize>(::dlsym(RTLD_DEFAULT, "wl_display_set_max_buffer_size"));
+    if (!setMaxBufferSize)
+        return DescriptorsInOneRecv;
+    setMaxBufferSize(display, BufferBytes);
+    return BufferBytes / ShortestSend + DescriptorsInOneRecv;
+}
 
 // The descriptors open now, which stay open as the keeper serves: the
 // standard streams, the compositor's socket, whatever it was started with.
@@ -68,10 +90,11 @@ size_t descriptorsInUse()
 }
 
 // As many pastes under way as leave room for one whole read of the
-// compositor's messages, which carry each new reader's pipe, however many
-// arrive at once; raised to the hard limit first, as the keeper needs one
-// descriptor per reader. 0: no room for even that.
-size_t transferLimit()
+// compositor's messages (descriptorsInOneRead), which carry each new
+// reader's pipe, however many arrive at once; raised to the hard limit
+// first, as the keeper needs one descriptor per reader. 0: no room for even
+// that.
+size_t transferLimit(size_t descriptorsInOneRead)
 {
     rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
@@ -81,7 +104,7 @@ size_t transferLimit()
         ::setrlimit(RLIMIT_NOFILE, &limit);
         ::getrlimit(RLIMIT_NOFILE, &limit);
     }
-    const size_t reserved = descriptorsInUse() + DescriptorsInOneRead;
+    const size_t reserved = descriptorsInUse() + descriptorsInOneRead;
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= reserved + MostTransfers)
         return MostTransfers;
     return limit.rlim_cur > reserved ? size_t(limit.rlim_cur) - reserved : 0;
@@ -213,10 +236,11 @@ int main()
     keeper.display = wl_display_connect(nullptr);
     if (!keeper.display)
         return 1;
+    const size_t oneRead = descriptorsInOneRead(keeper.display);
     keeper.control = std::make_unique<DataControl>(keeper.display, DataControl::Queue::Default);
     if (!keeper.control->available())
         return 1;
-    keeper.transferLimit = transferLimit();
+    keeper.transferLimit = transferLimit(oneRead);
     if (keeper.transferLimit == 0) {
         std::fputs("tessivan-keeper-wayland: too few file descriptors to serve pastes\n", stderr);
         return 1;
