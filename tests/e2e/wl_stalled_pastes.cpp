@@ -31,14 +31,9 @@ const wl_registry_listener RegistryListener = {
     [](void *, wl_registry *, uint32_t) {},
 };
 
-const zwlr_data_control_offer_v1_listener OfferListener = {
-    [](void *, zwlr_data_control_offer_v1 *, const char *) {},
-};
-
+// An offer's types go unheard: the keeper's own are known.
 const zwlr_data_control_device_v1_listener DeviceListener = {
-    [](void *, zwlr_data_control_device_v1 *, zwlr_data_control_offer_v1 *offer) {
-        zwlr_data_control_offer_v1_add_listener(offer, &OfferListener, nullptr);
-    },
+    [](void *, zwlr_data_control_device_v1 *, zwlr_data_control_offer_v1 *) {},
     [](void *, zwlr_data_control_device_v1 *, zwlr_data_control_offer_v1 *offer) {
         if (selection)
             zwlr_data_control_offer_v1_destroy(selection);
