@@ -1,6 +1,6 @@
 # Each target installs what it needs, then configures, builds (and tests or
 # packages) through one of CMakePresets.json's workflow presets.
-.PHONY: run test package sanitize fuzz lint bench test-packager test-desktop random-actions build-release build-debug clean
+.PHONY: run test package windows sanitize fuzz lint bench test-packager test-desktop random-actions build-release build-debug clean
 
 run: build-release
 	./build/release/src/tessivan
@@ -14,6 +14,11 @@ package:
 	scripts/install-deps package
 	cmake --workflow --preset package
 	dpkg-deb --info build/release/package/tessivan_*.deb
+
+# The Windows program, its tests under Wine, its installer and zip (see
+# scripts/windows): on Debian 12, in a fresh Debian 13 root, as root.
+windows:
+	scripts/windows
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:

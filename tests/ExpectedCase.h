@@ -5,11 +5,16 @@
 // at each even index (a surrogate pair is one, an unpaired surrogate one)
 // takes its upper-case form, at each odd index its lower-case one; Turkish
 // and Azerbaijani have their own dotted and dotless i; a form that would take
-// another number of UTF-16 units is not taken.
+// another number of UTF-16 units is not taken. Where the tests are built
+// without ICU (Windows), Qt's tables stand in: they leave unmapped the few
+// characters whose full mapping is longer, which only the test of every code
+// point meets, and that test needs ICU.
 #include <QLocale>
 #include <QString>
 
+#if defined(EXPECTED_CASE_FROM_ICU)
 #include <unicode/uchar.h>
+#endif
 
 #include <string>
 
@@ -20,7 +25,11 @@ inline char32_t caseAt(qsizetype index, char32_t c, bool turkishI)
     const bool upper = index % 2 == 0;
     if (turkishI && c == (upper ? U'i' : U'I'))
         return upper ? U'\u0130' : U'\u0131';
+#if defined(EXPECTED_CASE_FROM_ICU)
     const auto mapped = char32_t(upper ? u_toupper(UChar32(c)) : u_tolower(UChar32(c)));
+#else
+    const char32_t mapped = upper ? QChar::toUpper(c) : QChar::toLower(c);
+#endif
     return QChar::requiresSurrogates(mapped) == QChar::requiresSurrogates(c) ? mapped : c;
 }
 

@@ -95,6 +95,9 @@ void TestAlternateCase::followsTheLocale()
 
 void TestAlternateCase::keepsTheLengthInCodePoints()
 {
+#if !defined(EXPECTED_CASE_FROM_ICU)
+    QSKIP("Needs ICU's mappings to compare with; the Windows build is compared with Linux's end to end.");
+#endif
     // Every code point of the first planes, each at an odd and an even position.
     std::u32string all;
     for (char32_t c = 1; c < 0x20000; ++c)

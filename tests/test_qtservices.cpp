@@ -64,7 +64,10 @@ void TestQtServices::openUrlAsksTheDesktopOrFails()
     QCOMPARE(m_urls, QStringList({u"http://example.org/"_s}));
     QDesktopServices::unsetUrlHandler(u"http"_s);
 
-    // The offscreen platform has no desktop to ask.
+    // The offscreen platform has no desktop to ask; Windows' has, and the test
+    // under Wine takes its browser away.
+    if (QGuiApplication::platformName() != u"offscreen")
+        return;
     const Status status = services.openUrl(QUrl(u"http://example.org/"_s));
     QVERIFY(!status.ok());
     QCOMPARE(status.number(), ErrorNumber::BrowserNotStarted);

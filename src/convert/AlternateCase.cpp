@@ -1,84 +1,16 @@
 #include "convert/AlternateCase.h"
-
-#include <unicode/uchar.h>
-#include <unicode/uset.h>
+#include "convert/CaseTables.h"
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 
-// A mapping that would leave the character's plane would change the length.
-char32_t withinPlane(char32_t c, UChar32 mapped)
+// Unicode's simple case mappings rather than QChar's, which leave unmapped the
+// characters whose full mapping is longer (U+0130, the Greek letters with
+// ypogegrammeni), although each has a one-to-one mapping too.
+char32_t caseOf(char32_t c, bool toUpper)
 {
-    return QChar::requiresSurrogates(c) == QChar::requiresSurrogates(char32_t(mapped)) ? char32_t(mapped) : c;
-}
-
-// Unicode's simple case mappings, taken from ICU once: a call into ICU for
-// every character would cost several times the rest of the conversion. ICU
-// rather than QChar, which leaves unmapped the characters whose full mapping is
-// longer (U+0130, the Greek letters with ypogegrammeni), although each has a
-// one-to-one mapping too. The BMP is held whole; of the other planes only the
-// few blocks of 256 characters that have case (Deseret, Osage, Adlam, ...).
-struct CaseTable
-{
-    char16_t upper[0x10000];
-    char16_t lower[0x10000];
-
-    struct Block
-    {
-        char32_t upper[256];
-        char32_t lower[256];
-    };
-    std::vector<Block> blocks;
-    std::vector<quint8> blockOf = std::vector<quint8>(0x110000 / 256); // 1 + index, or 0
-
-    bool askIcu = false; // when ICU could not say which blocks have case
-
-    char32_t map(char32_t c, bool toUpper) const
-    {
-        if (askIcu)
-            return withinPlane(c, toUpper ? u_toupper(UChar32(c)) : u_tolower(UChar32(c)));
-        const quint8 block = blockOf[c / 256];
-        if (block == 0)
-            return c;
-        const Block &forms = blocks[block - 1];
-        return toUpper ? forms.upper[c % 256] : forms.lower[c % 256];
-    }
-};
-
-const CaseTable &caseTable()
-{
-    static const std::unique_ptr<CaseTable> table = [] {
-        auto built = std::make_unique<CaseTable>();
-        for (char32_t c = 0; c <= 0xFFFF; ++c) {
-            built->upper[c] = char16_t(withinPlane(c, u_toupper(UChar32(c))));
-            built->lower[c] = char16_t(withinPlane(c, u_tolower(UChar32(c))));
-        }
-
-        UErrorCode error = U_ZERO_ERROR;
-        const USet *cased = u_getBinaryPropertySet(UCHAR_CHANGES_WHEN_CASEMAPPED, &error);
-        for (int32_t i = 0; U_SUCCESS(error) && i < uset_getItemCount(cased); ++i) {
-            UChar32 first = 0, last = 0;
-            uset_getItem(cased, i, &first, &last, nullptr, 0, &error);
-            for (UChar32 block = std::max(first, 0x10000) / 256; block <= last / 256; ++block) {
-                if (built->blockOf[block] != 0)
-                    continue;
-                CaseTable::Block forms;
-                for (int offset = 0; offset < 256; ++offset) {
-                    const char32_t c = char32_t(block) * 256 + offset;
-                    forms.upper[offset] = withinPlane(c, u_toupper(UChar32(c)));
-                    forms.lower[offset] = withinPlane(c, u_tolower(UChar32(c)));
-                }
-                built->blocks.push_back(forms);
-                built->blockOf[block] = quint8(built->blocks.size());
-            }
-        }
-        built->askIcu = U_FAILURE(error) || built->blocks.size() >= 256;
-        return built;
-    }();
-    return *table;
+    return toUpper ? caseTables::upper(c) : caseTables::lower(c);
 }
 
 constexpr char16_t DottedCapitalI = 0x130;
@@ -147,7 +79,6 @@ bool needsCare(char16_t c, bool dottedI)
 QString AlternateCase(const QString &text, const QLocale &locale)
 {
     const bool dottedI = usesDottedI(locale);
-    const CaseTable &table = caseTable();
 
     QString result(text.size(), Qt::Uninitialized);
     auto *out = reinterpret_cast<char16_t *>(result.data());
@@ -164,8 +95,8 @@ QString AlternateCase(const QString &text, const QLocale &locale)
         for (const char16_t *const stop = in + std::min<qsizetype>(AsciiBlock, end - in); in < stop;) {
             // Two characters at a time keeps the alternation out of the loop.
             if (stop - in >= 2 && !needsCare(in[0], dottedI) && !needsCare(in[1], dottedI)) {
-                out[0] = upperNext ? table.upper[in[0]] : table.lower[in[0]];
-                out[1] = upperNext ? table.lower[in[1]] : table.upper[in[1]];
+                out[0] = char16_t(caseOf(in[0], upperNext));
+                out[1] = char16_t(caseOf(in[1], !upperNext));
                 in += 2;
                 out += 2;
                 continue;
@@ -173,7 +104,7 @@ QString AlternateCase(const QString &text, const QLocale &locale)
 
             const char16_t c = *in++;
             if (QChar::isHighSurrogate(c) && in != end && QChar::isLowSurrogate(*in)) {
-                const char32_t kept = table.map(QChar::surrogateToUcs4(c, *in++), upperNext);
+                const char32_t kept = caseOf(QChar::surrogateToUcs4(c, *in++), upperNext);
                 *out++ = QChar::highSurrogate(kept);
                 *out++ = QChar::lowSurrogate(kept);
             } else if (dottedI && upperNext && c == u'i') {
@@ -182,7 +113,7 @@ QString AlternateCase(const QString &text, const QLocale &locale)
                 *out++ = DotlessSmallI;
             } else {
                 // Unpaired surrogates have no case and stay as they are.
-                *out++ = upperNext ? table.upper[c] : table.lower[c];
+                *out++ = char16_t(caseOf(c, upperNext));
             }
             upperNext = !upperNext;
         }

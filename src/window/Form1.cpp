@@ -22,8 +22,9 @@ namespace {
 
 // The labels' face where the system has it, otherwise a sans-serif face that
 // covers Cyrillic, the closest to its widths first; a wider one is made
-// smaller to fit. Only the faces present are named: Qt has the font matcher
-// look for a stand-in for each one missing, a third of a millisecond at start.
+// smaller to fit, so a face of bitmaps alone (Wine's MS Sans Serif) is passed
+// over. Only the faces present are named: Qt has the font matcher look for a
+// stand-in for each one missing, a third of a millisecond at start.
 QStringList labelFaces()
 {
     const QStringList wanted
@@ -33,8 +34,9 @@ QStringList labelFaces()
     for (QString &family : installed)
         family = family.section(QStringLiteral(" ["), 0, 0); // less a foundry's name
     QStringList present;
-    std::copy_if(wanted.cbegin(), wanted.cend(), std::back_inserter(present),
-                 [&](const QString &face) { return installed.contains(face, Qt::CaseInsensitive); });
+    std::copy_if(wanted.cbegin(), wanted.cend(), std::back_inserter(present), [&](const QString &face) {
+        return installed.contains(face, Qt::CaseInsensitive) && QFontDatabase::isScalable(face);
+    });
     return present.isEmpty() ? wanted : present;
 }
 

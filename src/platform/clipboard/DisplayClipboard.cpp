@@ -47,5 +47,7 @@ std::unique_ptr<DisplayClipboard> displayClipboard()
         return withWaylandBeside(std::move(x11));
     if (auto wayland = waylandClipboard())
         return wayland;
+    if (auto windows = windowsClipboard())
+        return windows;
     return std::make_unique<DisplayClipboard>();
 }

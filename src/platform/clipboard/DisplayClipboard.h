@@ -53,6 +53,7 @@ std::unique_ptr<DisplayClipboard> displayClipboard();
 // gives null where it leaves that display system out.
 std::unique_ptr<DisplayClipboard> x11Clipboard();
 std::unique_ptr<DisplayClipboard> waylandClipboard();
+std::unique_ptr<DisplayClipboard> windowsClipboard();
 
 // Under XWayland, x11 with the compositor's own clipboard kept in step where
 // the compositor lets a client do that; elsewhere, or in a build without

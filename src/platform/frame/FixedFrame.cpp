@@ -41,9 +41,12 @@ private:
 void askForFixedFrame(QWidget *window)
 {
     // Qt leaves minimise and maximise out of its hints, and out of the
-    // decorations it draws itself, only when asked to customise them.
+    // decorations it draws itself, only when asked to customise them; and
+    // gives a Windows window a frame that does not offer to resize only when
+    // asked for a dialog's.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
-                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                           | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint);
     window->installEventFilter(new StaysAtItsSize(window));
     window->winId();
     askX11ForFixedFrame(window->windowHandle());
