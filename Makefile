@@ -36,11 +36,13 @@ lint: build-debug
 	scripts/install-deps lint
 	scripts/lint
 
-# A release build of its own, so that make run afterwards is not a benchmark build.
+# A release build of its own, so that make run afterwards is not a benchmark
+# build; then the Windows program's start-up under Wine (scripts/windows bench).
 bench:
 	scripts/install-deps bench
 	cmake --workflow --preset bench
 	bench/run-benchmarks build/bench
+	scripts/windows bench
 
 # The random-action test for longer, with a new seed (or SEED=N to repeat one).
 RANDOM_SECONDS ?= 180
