@@ -1,6 +1,6 @@
 #!/bin/sh
 # The Windows program under Wine, end to end, as a Windows user meets it:
-# the window, a conversion with a line break and non-ASCII text, Copy read by
+# the conversion of every code point, the same as on Linux; the window, a conversion with a line break and non-ASCII text, Copy read by
 # a Windows client and by an X11 one through Wine's bridge, the text kept
 # after a close and after the process was ended by force, Clear, the e-mail
 # label's message box, the web host in the registered browser, the Turkish i.
@@ -63,6 +63,16 @@ app_ended() {
 expect() {
     "$host/tests/alternate_case" <"$1" | sed 's/$/\r/' | head -c -1 >"$work/expected"
 }
+
+# Every code point but the surrogates converts on Windows as on Linux, in
+# English and in Turkish.
+perl -CO -e 'no warnings; print chr($_) for 1 .. 0xD7FF, 0xE000 .. 0x10FFFF' >"$work/every"
+for locale in en_US.UTF-8 tr_TR.UTF-8; do
+    LC_ALL=$locale "$host/tests/alternate_case" <"$work/every" >"$work/on-linux" || fail "alternate_case failed"
+    LC_ALL=$locale wine "$build/alternate_case.exe" <"$work/every" >"$work/on-windows" 2>"$work/alternate_case.log" ||
+        fail "alternate_case.exe failed: $(cat "$work/alternate_case.log")"
+    cmp "$work/on-linux" "$work/on-windows" || fail "Windows converts otherwise than Linux ($locale)"
+done
 
 # The window as defined.
 start_app
