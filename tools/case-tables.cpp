@@ -2,10 +2,12 @@
 // tables for the program: built in, the conversion needs no ICU where the
 // program runs (Windows has none) and builds no table when it starts.
 //
-// Each block of 256 code points has one row of upper-case and one of
-// lower-case offsets, added to the code point modulo 2^16; rows that are the
-// same are stored once (most are all zero: no case). A mapping that would
-// change the number of UTF-16 units, or leave its plane, is not taken.
+// The BMP, where nearly all text is, has a table of each form in full, so
+// that a character takes one look-up. Elsewhere each block of 256 code points
+// has one row of upper-case and one of lower-case offsets, added to the code
+// point modulo 2^16; rows that are the same are stored once (most are all
+// zero: no case). A mapping that would change the number of UTF-16 units, or
+// leave its plane, is not taken.
 #include <unicode/uchar.h>
 #include <unicode/uversion.h>
 
@@ -75,6 +77,14 @@ int main(int argc, char *argv[])
     std::fprintf(out, "// Made by tools/case-tables from ICU %s (Unicode %s). Do not edit.\n", U_ICU_VERSION,
                  U_UNICODE_VERSION);
     std::fprintf(out, "#include \"convert/CaseTables.h\"\n\nnamespace caseTables {\n\n");
+    std::vector<std::uint16_t> upper, lower;
+    for (std::size_t i = 0; i < 0x10000; ++i) {
+        const auto c = char32_t(i);
+        upper.push_back(std::uint16_t(c + offset(c, u_toupper(UChar32(c)))));
+        lower.push_back(std::uint16_t(c + offset(c, u_tolower(UChar32(c)))));
+    }
+    writeRows(out, "const char16_t bmpUpper[0x10000]", upper, 32);
+    writeRows(out, "const char16_t bmpLower[0x10000]", lower, 32);
     writeRows(out, "const std::uint8_t rowOfBlock[Blocks]", rowOfBlock, 32);
     std::fprintf(out, "\nconst std::uint16_t rows[%zu][2 * BlockSize]", rows.size());
     std::vector<std::uint16_t> all;

@@ -8,6 +8,11 @@ namespace {
 // Unicode's simple case mappings rather than QChar's, which leave unmapped the
 // characters whose full mapping is longer (U+0130, the Greek letters with
 // ypogegrammeni), although each has a one-to-one mapping too.
+char16_t caseOf(char16_t c, bool toUpper)
+{
+    return toUpper ? caseTables::bmpUpper[c] : caseTables::bmpLower[c];
+}
+
 char32_t caseOf(char32_t c, bool toUpper)
 {
     return toUpper ? caseTables::upper(c) : caseTables::lower(c);
@@ -95,8 +100,8 @@ QString AlternateCase(const QString &text, const QLocale &locale)
         for (const char16_t *const stop = in + std::min<qsizetype>(AsciiBlock, end - in); in < stop;) {
             // Two characters at a time keeps the alternation out of the loop.
             if (stop - in >= 2 && !needsCare(in[0], dottedI) && !needsCare(in[1], dottedI)) {
-                out[0] = char16_t(caseOf(in[0], upperNext));
-                out[1] = char16_t(caseOf(in[1], !upperNext));
+                out[0] = caseOf(in[0], upperNext);
+                out[1] = caseOf(in[1], !upperNext);
                 in += 2;
                 out += 2;
                 continue;
@@ -113,7 +118,7 @@ QString AlternateCase(const QString &text, const QLocale &locale)
                 *out++ = DotlessSmallI;
             } else {
                 // Unpaired surrogates have no case and stay as they are.
-                *out++ = char16_t(caseOf(c, upperNext));
+                *out++ = caseOf(c, upperNext);
             }
             upperNext = !upperNext;
         }
