@@ -52,7 +52,9 @@ COPY_AT="160 276"
 CONVERT_AT="264 276"
 SITE_AT="96 16"
 MAIL_AT="252 16"
-gone() { ! wintool window Tessivan >/dev/null; }
+no_window() { ! wintool window "$1" >/dev/null; }
+no_clipboard_text() { ! wintool clipboard >/dev/null; }
+mail_confirmed() { wintool clipboard | grep -q "The e-mail is copied out in the clipboard!"; }
 app_ended() {
     wait_until 10 ended "$app_pid" || fail "the program did not end"
     wait "$app_pid" || [ "${1:-0}" -ne 0 ] || fail "the program ended with status $?"
@@ -79,14 +81,20 @@ start_app
 grep -qx 'client 321 297' "$work/window" || fail "the client area is not 321 x 297: $(cat "$work/window")"
 grep -qx 'frame caption system-menu' "$work/window" || fail "not a fixed frame with a system menu: $(cat "$work/window")"
 
-# Convert and Copy: a line break and non-ASCII text, pasted in from an X11 client.
+# copy_converted FILE: FILE pasted into the upper box from an X11 client,
+# converted and copied.
+copy_converted() {
+    xclip -selection clipboard -i "$1"
+    click $TEXT1_AT
+    xdotool key ctrl+v
+    sleep 0.5
+    click $CONVERT_AT
+    click $COPY_AT
+}
+
+# Convert and Copy: a line break and non-ASCII text.
 printf 'ab\ncd çığ ǆ straße\nЖжaéё' >"$work/input"
-xclip -selection clipboard -i "$work/input"
-click $TEXT1_AT
-xdotool key ctrl+v
-sleep 0.5
-click $CONVERT_AT
-click $COPY_AT
+copy_converted "$work/input"
 expect "$work/input"
 cp "$work/expected" "$work/copied"
 clipboard_holds "$work/copied"
@@ -100,11 +108,8 @@ x11_clipboard_holds "$work/copied"
 
 # So does one ended by force, as by Task Manager's End task.
 start_app
-printf 'second' | xclip -selection clipboard -i
-click $TEXT1_AT
-xdotool key ctrl+v
-click $CONVERT_AT
-click $COPY_AT
+printf 'second' >"$work/input"
+copy_converted "$work/input"
 printf 'SeCoNd' >"$work/second"
 clipboard_holds "$work/second"
 wine taskkill /f /im tessivan.exe >"$work/taskkill.log" 2>&1 || fail "taskkill failed: $(cat "$work/taskkill.log")"
@@ -114,7 +119,7 @@ clipboard_holds "$work/second"
 # Clear empties the clipboard and both boxes: Copy then copies nothing.
 start_app
 click $CLEAR_AT
-wait_until 10 sh -c '! wine "$0" clipboard >/dev/null' "$build/wintool.exe" || fail "Clear left text on the clipboard"
+wait_until 10 no_clipboard_text || fail "Clear left text on the clipboard"
 click $COPY_AT
 : >"$work/empty"
 clipboard_holds "$work/empty"
@@ -126,10 +131,10 @@ printf '%s' "$contact_mail" >"$work/mail"
 clipboard_holds "$work/mail"
 wait_until 10 wintool window Velmora >/dev/null || fail "no message box titled Velmora"
 xdotool key ctrl+c
-wait_until 10 sh -c 'wine "$0" clipboard | grep -q "The e-mail is copied out in the clipboard!"' "$build/wintool.exe" ||
+wait_until 10 mail_confirmed ||
     fail "the message box does not say the e-mail is copied"
 xdotool key Return
-wait_until 10 sh -c '! wine "$0" window Velmora >/dev/null' "$build/wintool.exe" || fail "the message box stays"
+wait_until 10 no_window Velmora || fail "the message box stays"
 
 # The web host, in the browser registered for http: once a click, a double
 # click counting once.
@@ -150,18 +155,15 @@ wine reg add 'HKCR\http\shell\open\command' /ve /f /d '"C:\nowhere\browser.exe" 
 click $SITE_AT
 wait_until 10 wintool window Velmora >/dev/null || fail "no message box says the browser could not start"
 xdotool key Return
-wait_until 10 sh -c '! wine "$0" window Velmora >/dev/null' "$build/wintool.exe" || fail "the message box stays"
+wait_until 10 no_window Velmora || fail "the message box stays"
 wintool window Tessivan >/dev/null || fail "the program did not go on"
 wintool close Tessivan
 app_ended
 
 # Turkish: the dotted and dotless i.
 start_app LC_ALL=tr_TR.UTF-8 LANG=tr_TR.UTF-8
-printf 'iIiI' | xclip -selection clipboard -i
-click $TEXT1_AT
-xdotool key ctrl+v
-click $CONVERT_AT
-click $COPY_AT
+printf 'iIiI' >"$work/input"
+copy_converted "$work/input"
 printf 'İıİı' >"$work/turkish"
 clipboard_holds "$work/turkish"
 wintool close Tessivan
